@@ -1,6 +1,7 @@
 #include "commands/virtual_wall_commands.h"
 
 #include "host_api/commands/move_workmode_toggle.h"
+#include "host_api/commands/moved_items_follow.h"
 #include "host_api/commands/operator_change.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/controller/i_robot_controller.h"
@@ -75,12 +76,6 @@ void reportWallsFailed(const QString& name, const FailureText& failure, const st
                         : QCoreApplication::translate("QObject", "Walls: %1").arg(ids.join(QStringLiteral(", ")));
     if (!robotLine.isEmpty()) named += QLatin1Char('\n') + robotLine;
     showWarningMessage(nullptr, name, failure.sentence + QLatin1Char('\n') + named, failure.details);
-}
-
-// A move cut off by the lost connection was said already.
-void reportFailedMove(const std::exception& error, const std::vector<core::Line>& walls)
-{
-    if (!dynamic_cast<const ChangeCutOff*>(&error)) reportWallsFailed(moveWallName(), changeFailureText(error), walls);
 }
 
 // The removals' answers, once all came or their one deadline passed; the
@@ -229,13 +224,15 @@ void MoveWallCommand::onWallsMoved(const std::vector<core::Line>& walls)
     if (moved.empty()) return;
     OperatorChange change(environment().robotId(), moveWallName());
     if (moveLinesSupported_) {
+        IRobotController::RequestFuture<bool> request;
         try {
-            change.await(controller->moveLines(moved, ArtifactUsage::VirtualWall), answerWait_);
+            request = controller->moveLines(moved, ArtifactUsage::VirtualWall);
+            change.await(request, answerWait_);
             return;
         } catch (const robot_platforms::UnsupportedCommandException&) {
             moveLinesSupported_ = false;
         } catch (const std::exception& error) {
-            reportFailedMove(error, moved);
+            unsettled(change, &error, moved, originals, request);
             return;
         }
     }
@@ -246,24 +243,30 @@ void MoveWallCommand::moveOneByOne(OperatorChange& change, IRobotController& con
                                    const std::vector<core::Line>& moved, const std::vector<core::Line>& originals)
 {
     for (size_t i = 0; i < moved.size(); ++i) {
+        const std::vector<core::Line> left(moved.begin() + static_cast<std::ptrdiff_t>(i), moved.end());
+        const std::vector<core::Line> leftOriginals(originals.begin() + static_cast<std::ptrdiff_t>(i),
+                                                    originals.end());
         try {
             const auto removed = change.await(
                 controller.removeLineById(static_cast<uint32_t>(moved[i].id), ArtifactUsage::VirtualWall),
                 answerWait_);
             // A wall the robot keeps stays where it is, and so do the ones after it.
-            if (!removed.result) return;
+            if (!removed.result) {
+                unsettled(change, nullptr, left, leftOriginals, {});
+                return;
+            }
         } catch (const std::exception& error) {
-            reportFailedMove(error, {moved[i]});
+            unsettled(change, &error, left, leftOriginals, {});
             return;
         }
         FailureText failure;
-        bool said = false;
+        bool cutOff = false;
         try {
             const auto added = change.await(controller.addLine(moved[i], ArtifactUsage::VirtualWall), answerWait_);
             if (added.result) continue;
             failure.sentence = QCoreApplication::translate("QObject", "The robot refused the moved wall");
         } catch (const ChangeCutOff&) {
-            said = true;
+            cutOff = true;
         } catch (const std::exception& error) {
             failure = changeFailureText(error);
         }
@@ -272,9 +275,32 @@ void MoveWallCommand::moveOneByOne(OperatorChange& change, IRobotController& con
             awaitRobotAnswer(controller.addLine(originals[i], ArtifactUsage::VirtualWall), answerWait_);
         } catch (const std::exception&) {
         }
-        if (!said) reportWallsFailed(moveWallName(), failure, {moved[i]});
+        unsettled(change, nullptr, left, leftOriginals, {});
+        if (!cutOff && change.settle()) reportWallsFailed(moveWallName(), failure, {moved[i]}, change.robotLine());
         return;
     }
+}
+
+void MoveWallCommand::unsettled(OperatorChange& change, const std::exception* error,
+                                const std::vector<core::Line>& moved, const std::vector<core::Line>& originals,
+                                const IRobotController::RequestFuture<bool>& answer)
+{
+    if (const auto workspace = environment().workspace<WorkspaceService>()) {
+        const auto robotWalls = [environment = environment()] {
+            const IRobotData* data = environment.robotData();
+            return data ? data->getVirtualWalls() : std::vector<core::Line>();
+        };
+        // The dragged copies go back to where the robot holds the walls.
+        const std::vector<core::Line> held = robotWalls();
+        for (const core::Line& wall : moved) {
+            workspace->removeSelection(SelectionKind::Walls, wall.id);
+            if (const core::Line* original = findById(held, wall.id))
+                workspace->addSelection(*original, SelectionKind::Walls, wallColour, false);
+        }
+        followMovedLines(workspace, SelectionKind::Walls, wallColour, robotWalls, answer, moved, originals);
+    }
+    if (error && change.settle())
+        reportWallsFailed(moveWallName(), changeFailureText(*error), moved, change.robotLine());
 }
 
 EraseWallCommand::EraseWallCommand(CommandContextPtr context) : RowCommand(eraseRow, std::move(context)) {}

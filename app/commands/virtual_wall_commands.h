@@ -12,6 +12,7 @@
 #include "host_api/commands/command_bases.h"
 #include "host_api/commands/robot_answer_wait.h"
 #include "host_api/commands/workmode_toggle_command.h"
+#include "host_api/controller/i_robot_controller.h"
 #include "workspace/workspace_service.h"
 #include "context/application_context.h"
 #include "workmodes/box_drawing_workmodes.h"
@@ -113,6 +114,10 @@ private:
     // Stops at the first wall the robot keeps or fails; a failure is shown.
     void moveOneByOne(OperatorChange& change, IRobotController& controller, const std::vector<core::Line>& moved,
                       const std::vector<core::Line>& originals);
+    // Walls whose move the robot did not confirm: the selection shows them where
+    // the robot holds them and follows what it reports; error, when given, is said once.
+    void unsettled(OperatorChange& change, const std::exception* error, const std::vector<core::Line>& moved,
+                   const std::vector<core::Line>& originals, const IRobotController::RequestFuture<bool>& answer);
 
     bool moveLinesSupported_ = true;
     std::chrono::milliseconds answerWait_ = defaultAnswerWait;

@@ -30,6 +30,14 @@ void OperatorChange::cutOff(const QString& details)
     throw ChangeCutOff();
 }
 
+bool OperatorChange::settle()
+{
+    UnfinishedActions& open = UnfinishedActions::instance();
+    if (!open.isOpen(id_)) return false;
+    open.end(id_);
+    return true;
+}
+
 QString OperatorChange::robotLine() const
 {
     if (robotId_.empty()) return {};

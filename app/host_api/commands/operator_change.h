@@ -68,6 +68,10 @@ public:
     [[noreturn]] void cutOff(const QString& details = {});
     // The line naming the robot, last in a box; empty without a robot id.
     QString robotLine() const;
+    // Before the box that says the change's end: false when it was said as
+    // cut off already; otherwise it ends now, so a loss reported while the box
+    // is up says nothing more.
+    bool settle();
 
     // Returns at once. answered(change, requests) runs on the event loop once
     // every request has answered (or was never sent) or the deadline passed,

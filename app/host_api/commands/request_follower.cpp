@@ -48,7 +48,8 @@ void followUntilReady(std::function<bool()> ready, std::function<void()> answere
         answered();
         return;
     }
-    auto* timer = new QTimer;
+    // The application's: a follow still under way when the program ends goes with it.
+    auto* timer = new QTimer(QCoreApplication::instance());
     ++underWay;
     QObject::connect(timer, &QObject::destroyed, [] { --underWay; });
     auto elapsed = std::make_shared<QElapsedTimer>();

@@ -11,6 +11,7 @@
 #include "areas/common/area_edit_request.h"
 #include "areas/common/area_kind.h"
 #include "areas/common/area_update.h"
+#include "host_api/commands/moved_items_follow.h"
 #include "host_api/controller/controller.h"
 #include "host_api/controller/data_model/i_robot_data.h"
 #include "actions/sweep_move_action.h"
@@ -24,6 +25,7 @@
 #include <boost/weak_ptr.hpp>
 #include <QDialog>
 
+#include <algorithm>
 #include <vector>
 
 namespace vemo::kairon::pilot_deck {
@@ -301,23 +303,20 @@ public:
             const auto controller = this->controller();
             if (!controller)
                 return;
-            // The robot's copy is put back should the changed one not arrive.
-            boost::optional<features::artifact_provider::RectangleArea> original;
-            if (IRobotData* data = this->owner()->getRobotData()) {
-                for (const auto& area : data->getRectangleAreas(int(moved.usage))) {
-                    if (area.id == moved.id)
-                        original = area;
-                }
-            }
+            auto change = this->change();
+            IRobotController::RequestFuture<bool> request;
             try {
-                auto change = this->change();
-                update_.send(change, *controller, moved, original.get_ptr(), this->logger());
+                // The robot edits the area or keeps it: a move has no other way to it.
+                request = controller->editRectangleArea(moved.usage, moved);
+                awaitAreaChange(change, request, this->answerWait());
             } catch (const std::exception& error) {
-                showAreaFailure(this->kind().updateFailureText, error, unnamedMoveStep(moved.id));
+                showHeld(moved, request);
+                if (change.settle())
+                    showAreaFailure(this->kind().updateFailureText, error, movedAreaLine(moved.id),
+                                    change.robotLine());
             }
         });
     }
-    AreaUpdate& update() { return update_; }
 
 protected:
     using AreaWorkmodeCommand<T, Plugin>::AreaWorkmodeCommand;
@@ -335,15 +334,35 @@ protected:
     }
 
 private:
-    // Only the maintenance kind's failure has no sentence naming the change.
-    QString unnamedMoveStep(uint32_t id) const
+    // Names the area; the maintenance kind's failure has no sentence naming the change, so its step does both.
+    QString movedAreaLine(uint32_t id) const
     {
         if (*this->kind().updateFailureText)
-            return {};
+            return areaText("Area: %1").arg(id);
         return areaStepLine(areaText("move maintenance area %1").arg(id));
     }
-
-    AreaUpdate update_;
+    // The dragged copy goes back to where the robot holds the area, and follows what it reports.
+    void showHeld(const features::artifact_provider::RectangleArea& moved,
+                  const IRobotController::RequestFuture<bool>& answer)
+    {
+        using Area = features::artifact_provider::RectangleArea;
+        const auto workspace = this->workspace();
+        if (!workspace)
+            return;
+        const boost::weak_ptr<T> weak = this->shared_from_this();
+        const auto robotAreas = [weak, usage = int(moved.usage)] {
+            const auto self = weak.lock();
+            IRobotData* data = self ? self->owner()->getRobotData() : nullptr;
+            return data ? data->getRectangleAreas(usage) : std::vector<Area>();
+        };
+        const std::vector<Area> held = robotAreas();
+        const auto original =
+            std::find_if(held.begin(), held.end(), [&moved](const Area& area) { return area.id == moved.id; });
+        workspace->removeAreaItem(moved);
+        if (original != held.end())
+            workspace->addAreaItem(int(moved.usage), *original);
+        followMovedArea(workspace, robotAreas, answer, moved, original != held.end() ? *original : moved);
+    }
 };
 
 // The one selected area through the kind's dialog. The restricted kind keeps

@@ -1,8 +1,10 @@
 #include "tools/virtualtrack/track_commands.h"
 
 #include "host_api/commands/move_workmode_toggle.h"
+#include "host_api/commands/moved_items_follow.h"
 #include "host_api/commands/operator_change.h"
 #include "host_api/commands/request_follower.h"
+#include "host_api/controller/data_model/i_robot_data.h"
 #include "host_api/services/i_robot.h"
 #include "host_api/widgets/prompt_runner.h"
 #include "robot_platforms/sdk_exceptions.h"
@@ -125,15 +127,6 @@ void showAsHeld(IWorkspace& workspace, const std::vector<core::Line>& moved, con
         workspace.addSelection(through != movedEnd ? *through : line, VirtualTrackPlugin::trackKind, restoredArgb,
                                true);
     }
-}
-
-// How long a move answered after its deadline is still looked for; later, the
-// robot's next list of tracks shows it.
-constexpr std::chrono::seconds lateMoveWatch{30};
-
-bool sameGeometry(const core::Line& a, const core::Line& b)
-{
-    return a.startX == b.startX && a.startY == b.startY && a.endX == b.endX && a.endY == b.endY;
 }
 
 QString moveTrackName()
@@ -294,15 +287,22 @@ void MoveTrackCmd::onTracksMoved(const std::vector<core::Line>& moved, const std
     } catch (const std::exception& error) {
         // The dragged copies that did not reach the robot go.
         showAsHeld(*workspace, moved, previous, done);
-        sayFailed(plugin(), moveTrackName(), error,
-                  std::vector<core::Line>(moved.begin() + static_cast<std::ptrdiff_t>(done), moved.end()));
-        if (dynamic_cast<const RobotAnswerTimeout*>(&error) && atOnce.valid()) followLateMove(atOnce, moved, previous);
+        const std::vector<core::Line> left(moved.begin() + static_cast<std::ptrdiff_t>(done), moved.end());
+        followHeld(atOnce, left, previous);
+        if (change.settle()) sayFailed(plugin(), moveTrackName(), error, left, change.robotLine());
         return;
     }
     if (done < moved.size()) {
         showAsHeld(*workspace, moved, previous, done);
         return;
     }
+    rearm();
+}
+
+void MoveTrackCmd::rearm()
+{
+    const auto workspace = plugin().workspace();
+    if (!workspace) return;
     const auto current = boost::dynamic_pointer_cast<IMoveWorkmode>(workspace->currentWorkmode());
     if (current) arm(*current, workspace->selectionOfKind(VirtualTrackPlugin::trackKind));
 }
@@ -350,37 +350,20 @@ void MoveTrackCmd::moveOneByOne(OperatorChange& change, IRobotController& contro
     }
 }
 
-void MoveTrackCmd::followLateMove(const IRobotController::RequestFuture<bool>& request,
-                                  const std::vector<core::Line>& moved, const std::vector<core::Line>& previous)
+void MoveTrackCmd::followHeld(const IRobotController::RequestFuture<bool>& answer,
+                              const std::vector<core::Line>& moved, const std::vector<core::Line>& previous)
 {
     const boost::weak_ptr<MoveTrackCmd> weak = shared_from_this();
-    detail::followUntilReady(
-        [request] { return request.is_ready(); },
-        [weak, request, moved, previous] {
-            const auto command = weak.lock();
-            if (!command || request.has_exception()) return;
-            const auto answer = request.get();
-            if (answer.result && answer.errorCode == 0) command->showLateMove(moved, previous);
-        },
-        lateMoveWatch);
-}
-
-void MoveTrackCmd::showLateMove(const std::vector<core::Line>& moved, const std::vector<core::Line>& previous)
-{
-    const auto workspace = plugin().workspace();
-    if (!workspace) return;
-    const std::vector<core::Line> selected = workspace->selectionOfKind(VirtualTrackPlugin::trackKind);
-    for (const core::Line& track : moved) {
-        const auto byId = [&track](const core::Line& line) { return line.id == track.id; };
-        const auto shown = std::find_if(selected.begin(), selected.end(), byId);
-        const auto before = std::find_if(previous.begin(), previous.end(), byId);
-        // Only a track still shown where it was before the drag: the operator may have moved on.
-        if (shown == selected.end() || before == previous.end() || !sameGeometry(*shown, *before)) continue;
-        workspace->removeSelection(VirtualTrackPlugin::trackKind, track.id);
-        workspace->addSelection(track, VirtualTrackPlugin::trackKind, restoredArgb, false);
-    }
-    const auto current = boost::dynamic_pointer_cast<IMoveWorkmode>(workspace->currentWorkmode());
-    if (current) arm(*current, workspace->selectionOfKind(VirtualTrackPlugin::trackKind));
+    const auto robotTracks = [weak] {
+        const auto command = weak.lock();
+        const IRobotData* data = command ? command->plugin().robotData() : nullptr;
+        return data ? data->getVirtualTracks() : std::vector<core::Line>();
+    };
+    followMovedLines(plugin().workspace(), VirtualTrackPlugin::trackKind, restoredArgb, robotTracks, answer, moved,
+                     previous, [weak] {
+                         // The positions shown become the previous positions of the next drag.
+                         if (const auto command = weak.lock()) command->rearm();
+                     });
 }
 
 void MoveTrackCmd::addBack(IRobotController& controller, const std::vector<core::Line>& previous, uint32_t id)

@@ -61,10 +61,12 @@ private:
     // False when the robot has no move request; sent: the request.
     bool moveAtOnce(OperatorChange& change, IRobotController& controller, const std::vector<core::Line>& moved,
                     IRobotController::RequestFuture<bool>& sent);
-    // A move answered after its deadline is shown once the robot takes it.
-    void followLateMove(const IRobotController::RequestFuture<bool>& request, const std::vector<core::Line>& moved,
-                        const std::vector<core::Line>& previous);
-    void showLateMove(const std::vector<core::Line>& moved, const std::vector<core::Line>& previous);
+    // Tracks whose move the robot did not confirm: the selection follows its
+    // late answer, if any, and its lists of tracks.
+    void followHeld(const IRobotController::RequestFuture<bool>& answer, const std::vector<core::Line>& moved,
+                    const std::vector<core::Line>& previous);
+    // The move workmode, if on top, takes the tracks shown as the next drag's start.
+    void rearm();
     // done: how many of moved are through; stops at the first the robot keeps.
     void moveOneByOne(OperatorChange& change, IRobotController& controller, const std::vector<core::Line>& moved,
                       const std::vector<core::Line>& previous, size_t& done);

@@ -182,10 +182,10 @@ TEST_F(MoveWallTest, another_failure_is_shown_and_leaves_the_walls_as_the_robot_
     moveWallThree();
     EXPECT_EQ(sentWalls(), (Lines{"moveLines 0 1", "moveLines 0 1"}));
     EXPECT_TRUE(move->moveLinesSupported());
-    EXPECT_EQ(boxes(), (std::vector<std::string>{"Move Wall: The robot could not carry out the operation.\nWall: 3 "
-                                                 "[operation fail]",
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"Move Wall: The robot could not carry out the operation.\nWall: 3"
+                                                 "\nRobot: SN-1 [operation fail]",
                                                  "Move Wall: The robot did not answer in time. The change may "
-                                                 "still take effect.\nWall: 3"}))
+                                                 "still take effect.\nWall: 3\nRobot: SN-1"}))
         << "a held answer ends at the deadline";
 }
 
@@ -206,7 +206,8 @@ TEST_F(MoveWallTest, a_refused_add_puts_the_original_wall_back)
     EXPECT_EQ(sentWalls(), (Lines{"moveLines 0 1", "removeLineById 3 0", "addLine 0 3 1 1.5 2 1.5",
                                   "addLine 0 3 1 1 2 1"}));
     EXPECT_EQ(boxes(), (std::vector<std::string>{
-                           "Move Wall: The robot could not carry out the operation.\nWall: 3 [operation fail]"}));
+                           "Move Wall: The robot could not carry out the operation.\nWall: 3\nRobot: SN-1 "
+                           "[operation fail]"}));
 }
 
 TEST_F(MoveWallTest, the_walls_a_move_failed_for_are_named_in_chinese)
@@ -223,12 +224,13 @@ TEST_F(MoveWallTest, the_walls_a_move_failed_for_are_named_in_chinese)
         bool both;
     } const cases[] = {
         {"several walls in one request", "moveLines", Answer::Broken, {"moveLines 0 2"},
-         "移动虚拟墙: 机器人无法执行该操作。\n虚拟墙：3, 4 [operation fail]", true},
+         "移动虚拟墙: 机器人无法执行该操作。\n虚拟墙：3, 4\n机器人：SN-1 [operation fail]",
+         true},
         {"the removal fails", "removeLineById", Answer::Broken, {"moveLines 0 1", "removeLineById 3 0"},
-         "移动虚拟墙: 机器人无法执行该操作。\n虚拟墙：3 [operation fail]", false},
+         "移动虚拟墙: 机器人无法执行该操作。\n虚拟墙：3\n机器人：SN-1 [operation fail]", false},
         {"the add is refused", "addLine", Answer::Refused,
          {"removeLineById 3 0", "addLine 0 3 1 1.5 2 1.5", "addLine 0 3 1 1 2 1"},
-         "移动虚拟墙: 机器人拒绝了移动后的虚拟墙\n虚拟墙：3", false},
+         "移动虚拟墙: 机器人拒绝了移动后的虚拟墙\n虚拟墙：3\n机器人：SN-1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

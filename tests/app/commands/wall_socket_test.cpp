@@ -4,6 +4,10 @@
 // area move's time-out once after a short deadline, titled by the command and
 // naming the robot, and a refused wall is said the same way; a robot that
 // goes while a drawn wall waits is said once as an unfinished action, in Chinese.
+// A wall move on a frozen robot is said once, naming the wall and the robot,
+// even when the link is dropped while its box is up; one answered after its
+// deadline leaves selected only what the robot holds, and the next move sends
+// that, unless the operator has dragged on.
 #include "commands/virtual_wall_commands.h"
 
 #include "host_command_fixture.h"
@@ -14,6 +18,7 @@
 #include "support/app/box_picture.h"
 #include "support/app/chinese_translators.h"
 #include "support/app/scripted_prompt_runner.h"
+#include "support/app/sent_moves.h"
 #include "support/app/socket_robot.h"
 #include "workmodes/selection_kind.h"
 
@@ -164,6 +169,110 @@ TEST_F(WallSocketTest, a_robot_that_goes_while_a_drawn_wall_waits_is_said_once_i
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes(), (std::vector<std::string>{
                            "绘制直线墙: 与机器人 SN-0042 的连接在执行“绘制直线墙”时断开：该操作可能未完成。"}));
+}
+
+// The wall as the robot holds it, and as the move workmode leaves it after a drag.
+const core::Line heldWall{1, 1, 2, 1, 5};
+const core::Line draggedWall{2, 1, 3, 1, 5};
+
+TEST_F(WallSocketTest, a_wall_move_on_a_frozen_robot_is_said_once_naming_the_robot_and_the_wall_in_chinese)
+{
+    ASSERT_TRUE(connected);
+    const ChineseTranslators chinese;
+    ASSERT_TRUE(chinese.loaded());
+    socket.fake().onOther(pilotdeck::test::FakeRobot::never());
+    host.robots->robotData().walls = {heldWall};
+    // The program drops the silent robot's link while the box is up.
+    prompts->onBox([](const MessageBoxPrompt&) {
+        UnfinishedActions::instance().robotLost("SN-0042");
+        QCoreApplication::processEvents();
+    });
+    const auto move = make<MoveWallCommand>();
+    move->setAnswerWait(deadline);
+    move->onWallsMoved({draggedWall});
+    QCoreApplication::processEvents();
+    prompts->onBox({});
+    EXPECT_EQ(boxes(), (std::vector<std::string>{
+                           "移动虚拟墙: 机器人未及时响应，更改可能仍会生效。\n虚拟墙：5\n机器人：SN-0042"}));
+    if (!prompts->boxes().empty()) {
+        EXPECT_FALSE(savePictureOverMap(prompts->boxes().front(), "wall_move_frozen_said_once").empty());
+    }
+}
+
+TEST_F(WallSocketTest, a_wall_move_answered_after_its_deadline_leaves_selected_only_what_the_robot_holds)
+{
+    ASSERT_TRUE(connected);
+    using pilotdeck::test::FakeRobot;
+    Json::Value failed(Json::objectValue);
+    failed["code"] = 0;
+    failed["codestr"] = "operation_fail";
+    const struct Row {
+        const char* name;
+        // A failure stands for the controller's own time-out, which settles the
+        // request before the robot's answer; the robot's next list then shows the move.
+        Json::Value answer;
+        bool nextListShowsIt;
+    } rows[] = {{"a yes after the deadline", true, false}, {"a failure after the deadline", failed, true}};
+    const auto move = make<MoveWallCommand>();
+    move->setAnswerWait(deadline);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.robots->robotData().walls = {heldWall};
+        host.workspace->clearSelection();
+        host.workspace->addSelection(draggedWall, SelectionKind::Walls, wallColour, false);
+        socket.fake().on("movelines", FakeRobot::replyAfter(deadline * 2, row.answer));
+        const size_t shown = prompts->boxes().size();
+        move->onWallsMoved({draggedWall});
+        ASSERT_EQ(prompts->boxes().size(), shown + 1);
+        EXPECT_EQ(boxes().back(), "Move Wall: " + timeOut + "\nWall: 5" + robotLine);
+        const auto selectedAt = [this](float startX) {
+            const std::vector<core::Line> walls = host.workspace->selectionOfKind(SelectionKind::Walls);
+            return walls.size() == 1 && walls.front().startX == startX;
+        };
+        EXPECT_TRUE(selectedAt(heldWall.startX)) << "where the robot held it at the deadline";
+        if (row.nextListShowsIt) host.robots->robotData().walls = {draggedWall};
+        ASSERT_TRUE(QTest::qWaitFor([&] { return selectedAt(draggedWall.startX); }, int(boxWait.count())))
+            << "the wall stays selected where the robot no longer has it";
+
+        // The next drag starts from what the robot holds.
+        socket.fake().on("movelines", FakeRobot::reply(true));
+        std::vector<core::Line> next = host.workspace->selectionOfKind(SelectionKind::Walls);
+        for (core::Line& wall : next) {
+            wall.startX += 0.5f;
+            wall.endX += 0.5f;
+        }
+        host.robots->robotData().walls = {draggedWall};
+        move->onWallsMoved(next);
+        const std::vector<core::Line> sent = pilotdeck::test::lastMovedLines(socket.fake());
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_FLOAT_EQ(sent.front().startX, draggedWall.startX + 0.5f);
+        EXPECT_EQ(prompts->boxes().size(), shown + 1);
+    }
+}
+
+TEST_F(WallSocketTest, a_drag_before_the_late_answer_keeps_the_operators_walls)
+{
+    ASSERT_TRUE(connected);
+    // What earlier cases left to follow has ended with their workspaces.
+    ASSERT_TRUE(QTest::qWaitFor([] { return detail::followsUnderWay() == 0; }, int(boxWait.count())));
+    host.robots->robotData().walls = {heldWall};
+    host.workspace->addSelection(draggedWall, SelectionKind::Walls, wallColour, false);
+    socket.fake().on("movelines", pilotdeck::test::FakeRobot::replyAfter(deadline * 2, true));
+    const auto move = make<MoveWallCommand>();
+    move->setAnswerWait(deadline);
+    move->onWallsMoved({draggedWall});
+    ASSERT_EQ(detail::followsUnderWay(), 1);
+
+    // The operator drags the wall on, as the move workmode redraws it; then the robot's list shows the first move.
+    const core::Line operators{1, 3, 2, 3, 5};
+    host.workspace->removeSelection(SelectionKind::Walls, operators.id);
+    host.workspace->addSelection(operators, SelectionKind::Walls, wallColour, true);
+    host.robots->robotData().walls = {draggedWall};
+    ASSERT_TRUE(QTest::qWaitFor([] { return detail::followsUnderWay() == 0; }, int(boxWait.count())))
+        << "the follow goes on under the operator's drag";
+    const std::vector<core::Line> walls = host.workspace->selectionOfKind(SelectionKind::Walls);
+    ASSERT_EQ(walls.size(), 1u);
+    EXPECT_FLOAT_EQ(walls.front().startY, operators.startY);
 }
 
 } // namespace

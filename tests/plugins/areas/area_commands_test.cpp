@@ -556,19 +556,23 @@ TEST_F(AreaCommandsTest, edit_and_move_keep_the_id_and_fall_back_once_the_robot_
                             }),
               1);
 
-    // Forbidden areas keep their id too; a failed add puts the original back.
+    // A move has no way but the edit request: unsupported, the area stays where the robot holds it.
     using Move = AreaMoveCommand<MoveForbiddenAreaCommand, ForbiddenAreaPlugin>;
     const RectangleArea wall = area(8, ArtifactUsage::ForbiddenArea, 0, 0, 2, 0, 0.5f);
     data().areas = {wall};
     RectangleArea moved = wall;
     moved.rect = core::OrientedRect(1, 1, 3, 1, 0.5f);
+    host_.workspace->addAreaItem(int(moved.usage), moved);
     robot().answer("editRectangleArea", Answer::Unsupported);
-    robot().answerNext("addRectangleArea", {Answer::Broken});
+    const size_t sentBefore = sent().size();
     call<Move>(forbidden + "moveforbiddenarea", &Move::onAreaMoved, moved);
-    EXPECT_THAT(sent({"addRectangleArea", "removeRectangleAreaByIds", "editRectangleArea"}),
-                testing::IsSupersetOf({"editRectangleArea 4 8 1 1 3 1 0.5", "removeRectangleAreaByIds 4 8",
-                                       "addRectangleArea 4 8 1 1 3 1 0.5", "addRectangleArea 4 8 0 0 2 0 0.5"}));
-    EXPECT_EQ(robot().journal().back(), "addRectangleArea 4 8 0 0 2 0 0.5");
+    const auto moveSent = sent();
+    ASSERT_EQ(moveSent.size(), sentBefore + 1);
+    EXPECT_EQ(moveSent.back(), "editRectangleArea 4 8 1 1 3 1 0.5");
+    std::vector<RectangleArea> shown;
+    host_.workspace->areaItemsOfKind(int(moved.usage), shown);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FLOAT_EQ(shown[0].rect.startX, 0) << "the dragged copy is no longer selected";
     EXPECT_EQ(prompts_->boxes().back().title, "Error");
     EXPECT_TRUE(prompts_->boxes().back().text.startsWith("Failed to update forbidden area:"));
 }
@@ -584,7 +588,8 @@ TEST_F(AreaCommandsTest, a_move_the_robot_refuses_is_named_in_the_kinds_sentence
     const MessageBoxPrompt& box = prompts_->boxes()[0];
     EXPECT_EQ(box.icon, QMessageBox::Warning);
     EXPECT_EQ(box.title, "Error");
-    EXPECT_EQ(box.text.toStdString(), "Failed to update forbidden area:The robot refused the change.");
+    EXPECT_EQ(box.text.toStdString(),
+              "Failed to update forbidden area:The robot refused the change.\nArea: 8\nRobot: SN-1");
     EXPECT_TRUE(box.detailedText.isEmpty());
     EXPECT_FALSE(saveBoxPicture(box, "area_move_refused_box").empty());
 }
@@ -593,31 +598,16 @@ TEST_F(AreaCommandsTest, an_unanswered_update_is_said_as_a_change_that_may_still
 {
     using Move = AreaMoveCommand<MoveDangerousAreaCommand, DangerousAreaPlugin>;
     auto& move = dynamic_cast<Move&>(command("pilotdeck.plugin.dangerous_area.command_movedangerousarea"));
-    move.update().setAnswerWait(std::chrono::milliseconds(20));
+    move.setAnswerWait(std::chrono::milliseconds(20));
     robot().answer("editRectangleArea", Answer::Held);
     move.onAreaMoved(area(2, ArtifactUsage::DangerousArea, 0, 0, 1, 0, 0.5f));
     ASSERT_EQ(prompts_->boxes().size(), 1u);
-    EXPECT_EQ(prompts_->journal().back(),
-              "box Warning: The robot did not answer in time. The change may still take effect.");
-    // Only an unsupported answer switches to remove and add.
-    EXPECT_TRUE(move.update().editSupported());
-}
-
-TEST_F(AreaCommandsTest, an_add_unanswered_in_time_puts_no_original_back_beside_it)
-{
-    using Move = AreaMoveCommand<MoveForbiddenAreaCommand, ForbiddenAreaPlugin>;
-    auto& move = dynamic_cast<Move&>(command(forbidden + "moveforbiddenarea"));
-    move.update().setAnswerWait(std::chrono::milliseconds(20));
-    data().areas = {area(8, ArtifactUsage::ForbiddenArea, 0, 0, 2, 0, 0.5f)};
-    robot().answer("editRectangleArea", Answer::Unsupported);
-    robot().answer("addRectangleArea", Answer::Held);
-    move.onAreaMoved(area(8, ArtifactUsage::ForbiddenArea, 0, 1, 2, 1, 0.5f));
+    EXPECT_EQ(prompts_->journal().back().rfind(
+                  "box Warning: The robot did not answer in time. The change may still take effect.", 0),
+              0u);
     EXPECT_THAT(sent({"addRectangleArea", "removeRectangleAreaByIds", "editRectangleArea"}),
-                ElementsAre("editRectangleArea 4 8 0 1 2 1 0.5", "removeRectangleAreaByIds 4 8",
-                            "addRectangleArea 4 8 0 1 2 1 0.5"))
-        << "the original went back beside an add that may still arrive";
-    EXPECT_EQ(prompts_->journal().back(),
-              "box Warning: The robot did not answer in time. The change may still take effect.");
+                ElementsAre("editRectangleArea 7 2 0 0 1 0 0.5"))
+        << "nothing but the edit request is sent";
 }
 
 TEST_F(AreaCommandsTest, a_failed_maintenance_area_move_shows_the_failure_itself)
@@ -637,8 +627,8 @@ TEST_F(AreaCommandsTest, a_failed_maintenance_area_move_shows_the_failure_itself
     ASSERT_TRUE(prompts_->boxes()[0].text.startsWith(prefix));
     EXPECT_EQ(prompts_->boxes()[1].title, "Error");
     EXPECT_FALSE(prompts_->boxes()[1].text.isEmpty());
-    EXPECT_EQ(prompts_->boxes()[1].text,
-              prompts_->boxes()[0].text.mid(prefix.size()) + "\nStep: move maintenance area 3");
+    EXPECT_EQ(prompts_->boxes()[1].text, prompts_->boxes()[0].text.mid(prefix.size()).section('\n', 0, 0) +
+                                             "\nStep: move maintenance area 3\nRobot: SN-1");
 }
 
 template <class Command, class Plugin>
@@ -710,7 +700,7 @@ TEST_F(AreaCommandsTest, under_chinese_every_failed_change_names_its_kind_or_its
              t.call<Move>(maintenance + "movemaintenancearea", &Move::onAreaMoved,
                           area(3, ArtifactUsage::MaintenanceArea, 0, 0, 1, 0, 0.5f));
          },
-         "机器人无法执行该操作。\n步骤：移动维护区域 3"},
+         "机器人无法执行该操作。\n步骤：移动维护区域 3\n机器人：SN-1"},
         {"restricted edit", "schedule_area",
          [](AreaCommandsTest& t) { editOne(t, ArtifactUsage::RestrictedArea, restricted + "editshcedulearea"); },
          "更新限行区域失败：机器人无法执行该操作。\n区域：5\n机器人：SN-1"},

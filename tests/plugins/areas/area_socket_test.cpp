@@ -4,7 +4,9 @@
 // robot that stops answering they are said after the deadline with the area
 // move's words, naming the step (and the elevator) and the robot, a refused
 // area the same way; the elevator's select workmode is left whatever the
-// answer. Both are pictured in Chinese at 1024 x 768.
+// answer. Both are pictured in Chinese at 1024 x 768. An area move answered
+// after its deadline, or failed while the robot's next list shows it, leaves
+// selected only what the robot holds, and the next move sends that.
 #include "areas/common/area_commands.h"
 #include "areas/common/area_metadata.h"
 #include "areas/elevator_area/elevator_area_commands.h"
@@ -19,6 +21,7 @@
 #include "support/app/gui_thread_hold.h"
 #include "support/app/recording_command_manager.h"
 #include "support/app/scripted_prompt_runner.h"
+#include "support/app/sent_moves.h"
 #include "support/app/socket_robot.h"
 #include "support/test_executable.h"
 
@@ -195,6 +198,74 @@ TEST_F(AreaSocketTest, both_read_in_chinese_on_a_1024_by_768_screen)
         EXPECT_EQ(box.title.toStdString(), "警告");
         EXPECT_EQ(box.text.toStdString(), row.text);
         EXPECT_FALSE(saveBoxOverWindow(box, nullptr, QRect(), QSize(1024, 768), row.picture).empty());
+    }
+}
+
+TEST_F(AreaSocketTest, an_area_move_answered_after_its_deadline_leaves_selected_only_what_the_robot_holds)
+{
+    ASSERT_TRUE(connected_);
+    Json::Value failed(Json::objectValue);
+    failed["code"] = 0;
+    failed["codestr"] = "operation_fail";
+    const struct Row {
+        const char* name;
+        // A failure stands for the controller's own time-out, which settles the
+        // request before the robot's answer; the robot's next list then shows the move.
+        Json::Value answer;
+        bool nextListShowsIt;
+    } rows[] = {{"a yes after the deadline", true, false}, {"a failure after the deadline", failed, true}};
+    using Move = AreaMoveCommand<MoveMaintenanceAreaCommand, MaintenanceAreaPlugin>;
+    const auto move = command<Move>(maintenance_);
+    ASSERT_NE(move, nullptr);
+    RectangleArea held({1, 1}, {3, 1}, 0.5f, ArtifactUsage::MaintenanceArea);
+    held.id = 4;
+    RectangleArea dragged = held;
+    dragged.rect = core::OrientedRect(2, 1, 4, 1, 0.5f);
+    constexpr int usage = int(ArtifactUsage::MaintenanceArea);
+    // The robot's list of areas, as the plug-in's robot data holds it.
+    const auto setHeld = [this](const RectangleArea& area) {
+        host_.robots->robotData().areas = {area};
+        robot_.data().areas = {area};
+    };
+    const auto selectedAt = [this](float startX) {
+        std::vector<RectangleArea> areas;
+        host_.workspace->areaItemsOfKind(usage, areas);
+        return areas.size() == 1 && areas.front().rect.startX == startX;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        setHeld(held);
+        host_.workspace->clearAreaItems();
+        host_.workspace->addAreaItem(usage, dragged);
+        robot_.fake().on("editrectanglearea", FakeRobot::replyAfter(deadline * 2, row.answer));
+        const size_t shown = prompts_->boxes().size();
+        move->onAreaMoved(dragged);
+        ASSERT_EQ(prompts_->boxes().size(), shown + 1);
+        EXPECT_EQ(prompts_->boxes().back().text.toStdString(),
+                  "The robot did not answer in time. The change may still take effect.\nStep: move maintenance area 4"
+                  "\nRobot: SN-0042");
+        EXPECT_TRUE(selectedAt(held.rect.startX)) << "where the robot held it at the deadline";
+        if (row.nextListShowsIt) setHeld(dragged);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return selectedAt(dragged.rect.startX); }, int(boxWait.count())))
+            << "the area stays selected where the robot no longer has it";
+
+        // The next drag starts from what the robot holds.
+        setHeld(dragged);
+        robot_.fake().on("editrectanglearea", FakeRobot::reply(true));
+        std::vector<RectangleArea> next;
+        host_.workspace->areaItemsOfKind(usage, next);
+        ASSERT_EQ(next.size(), 1u);
+        const core::OrientedRect& at = next.front().rect;
+        next.front().rect = core::OrientedRect(at.startX + 0.5f, at.startY, at.endX + 0.5f, at.endY, at.halfWidth);
+        move->onAreaMoved(next.front());
+        const auto sent = pilotdeck::test::lastEditedArea(robot_.fake());
+        ASSERT_TRUE(sent);
+        EXPECT_FLOAT_EQ(sent->rect.startX, dragged.rect.startX + 0.5f);
+        EXPECT_EQ(prompts_->boxes().size(), shown + 1);
+        if (row.nextListShowsIt) {
+            EXPECT_FALSE(saveBoxOverWindow(prompts_->boxes().back(), nullptr, QRect(), QSize(1024, 768),
+                                           "area_move_late_said_once").empty());
+        }
     }
 }
 

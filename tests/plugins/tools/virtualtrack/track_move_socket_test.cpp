@@ -5,12 +5,17 @@
 // deadline then shows the tracks where the robot has them. Every other track
 // request returns at once, the GUI thread serving its timers meanwhile, and
 // on a robot that stops answering (or refuses) is said after the deadline,
-// titled by its command and naming the robot.
+// titled by its command and naming the robot. A move on a frozen robot whose
+// link is dropped while its box is up is said once; one answered after its
+// deadline, or failed while the robot's next list shows it, leaves selected
+// only what the robot holds, and the next move sends that.
 #include "virtual_track_fixture.h"
 
 #include "host_api/commands/request_follower.h"
 #include "host_api/commands/unfinished_actions.h"
+#include "support/app/box_picture.h"
 #include "support/app/gui_thread_hold.h"
+#include "support/app/sent_moves.h"
 #include "support/app/socket_robot.h"
 #include "tools/virtualtrack/track_commands.h"
 
@@ -108,7 +113,7 @@ TEST_F(TrackMoveSocketTest, a_move_the_robot_takes_after_its_deadline_leaves_no_
     move->onTracksMoved(moved, tracks);
     ASSERT_EQ(prompts->boxes().size(), 1u);
     EXPECT_EQ(prompts->boxes().front().text.toStdString(),
-              "The robot did not answer in time. The change may still take effect.\nTracks: 11, 12");
+              "The robot did not answer in time. The change may still take effect.\nTracks: 11, 12\nRobot: SN-0042");
 
     const auto shownAt = [this](float startX) {
         const std::vector<core::Line> shown = host.workspace->selectionOfKind(2);
@@ -188,6 +193,85 @@ TEST_F(TrackMoveSocketTest, every_other_track_request_returns_at_once_and_is_sai
         // The robot holds none of it: none is shown.
         EXPECT_TRUE(host.workspace->selectionOfKind(2).empty());
         host.workspace->resetWorkmodes();
+    }
+}
+
+TEST_F(TrackMoveSocketTest, a_track_move_on_a_frozen_robot_is_said_once_naming_the_robot_and_the_tracks)
+{
+    ASSERT_TRUE(connected);
+    // The program drops the silent robot's link while the box is up.
+    prompts->onBox([](const MessageBoxPrompt&) {
+        UnfinishedActions::instance().robotLost("SN-0042");
+        QCoreApplication::processEvents();
+    });
+    const auto move = boost::dynamic_pointer_cast<MoveTrackCmd>(command("movetrack"));
+    ASSERT_NE(move, nullptr);
+    move->onTracksMoved(moved, tracks);
+    QCoreApplication::processEvents();
+    prompts->onBox({});
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes().front().title.toStdString() + ": " + prompts->boxes().front().text.toStdString(),
+              "Move Track: The robot did not answer in time. The change may still take effect.\nTracks: 11, 12"
+              "\nRobot: SN-0042");
+    EXPECT_FALSE(saveBoxPicture(prompts->boxes().front(), "track_move_frozen_said_once").empty());
+}
+
+TEST_F(TrackMoveSocketTest, a_track_move_answered_after_its_deadline_leaves_selected_only_what_the_robot_holds)
+{
+    ASSERT_TRUE(connected);
+    Json::Value failed(Json::objectValue);
+    failed["code"] = 0;
+    failed["codestr"] = "operation_fail";
+    const struct Row {
+        const char* name;
+        // A failure stands for the controller's own time-out, which settles the
+        // request before the robot's answer; the robot's next list then shows the move.
+        Json::Value answer;
+        bool nextListShowsIt;
+    } rows[] = {{"a yes after the deadline", true, false}, {"a failure after the deadline", failed, true}};
+    std::vector<int8_t> cells(200 * 200, 0);
+    socket.data().exploreMap.mergeCells(0, 0, 0.05f, 200, 200, cells.data());
+    const auto move = boost::dynamic_pointer_cast<MoveTrackCmd>(command("movetrack"));
+    ASSERT_NE(move, nullptr);
+    const auto selectedAt = [this](float startX) {
+        const std::vector<core::Line> shown = host.workspace->selectionOfKind(2);
+        return shown.size() == tracks.size() && std::all_of(shown.begin(), shown.end(), [startX](const core::Line& l) {
+                   return l.startX == startX;
+               });
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        socket.data().tracks = tracks;
+        data().tracks = tracks;
+        host.workspace->clearSelection();
+        for (const core::Line& track : moved)
+            host.workspace->addSelection(track, 2, VirtualTrackPlugin::selectedArgb, false);
+        socket.fake().on("movelines", FakeRobot::replyAfter(deadline * 2, row.answer));
+        const size_t shown = prompts->boxes().size();
+        move->onTracksMoved(moved, tracks);
+        ASSERT_EQ(prompts->boxes().size(), shown + 1);
+        EXPECT_TRUE(selectedAt(tracks.front().startX)) << "where the robot held them at the deadline";
+        if (row.nextListShowsIt) {
+            socket.data().tracks = moved;
+            data().tracks = moved;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return selectedAt(moved.front().startX); }, int(boxWait.count())))
+            << "the old tracks stay selected where the robot no longer has them";
+
+        // The next drag starts from what the robot holds.
+        socket.data().tracks = moved;
+        data().tracks = moved;
+        socket.fake().on("movelines", FakeRobot::reply(true));
+        std::vector<core::Line> next = host.workspace->selectionOfKind(2);
+        for (core::Line& track : next) {
+            track.startX += 0.5f;
+            track.endX += 0.5f;
+        }
+        move->onTracksMoved(next, host.workspace->selectionOfKind(2));
+        const std::vector<core::Line> sent = pilotdeck::test::lastMovedLines(socket.fake());
+        ASSERT_EQ(sent.size(), tracks.size());
+        for (const core::Line& track : sent) EXPECT_FLOAT_EQ(track.startX, moved.front().startX + 0.5f);
+        EXPECT_EQ(prompts->boxes().size(), shown + 1);
     }
 }
 

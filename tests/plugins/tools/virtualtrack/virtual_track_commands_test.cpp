@@ -211,8 +211,8 @@ TEST_F(TrackMoveTest, a_timed_out_move_switches_nothing)
     EXPECT_TRUE(move->moveLinesSupported());
     // Said as the area move's time-out, naming the tracks; the dragged copies go.
     ASSERT_EQ(prompts->boxes().size(), 1u);
-    EXPECT_EQ(prompts->boxes().front().text,
-              "The robot did not answer in time. The change may still take effect.\nTracks: 11, 12, 13");
+    EXPECT_EQ(prompts->boxes().front().text.toStdString(),
+              "The robot did not answer in time. The change may still take effect.\nTracks: 11, 12, 13\nRobot: SN-1");
     for (size_t i = 0; i < threeTracks.size(); ++i) EXPECT_FLOAT_EQ(selected()[i].startX, threeTracks[i].startX);
     robot().answer("moveLines", Answer::Done);
     dragBy(1, 0);

@@ -1,13 +1,15 @@
 // Frames of the host's 3D view with the track layers: the virtual-track
 // layer with five tracks, two of them selected and a line being drawn, the
 // simple track and wall layers standing in for the track and wall layers, and
-// in Chinese on a 1024 x 768 screen a move of two tracks whose robot goes.
+// in Chinese on a 1024 x 768 screen a move of two tracks whose robot goes, and
+// one the robot takes after its deadline, drawn where the robot then holds them.
 #include "views/nrvn_main_frm_map_view.h"
 
 #include "host_api/commands/i_command.h"
 #include "context/application_context.h"
 #include "layers/layer_manager_service.h"
 #include "main/host_composition.h"
+#include "host_api/commands/request_follower.h"
 #include "host_api/commands/unfinished_actions.h"
 #include "support/app/box_picture.h"
 #include "support/app/capturing_map_view.h"
@@ -36,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -244,6 +247,77 @@ TEST(VirtualTrackLayersScreenshot, a_track_move_whose_robot_goes_in_chinese_at_1
     ASSERT_EQ(shown.size(), previous.size());
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_FLOAT_EQ(shown[i].startX, previous[i].startX);
     frame.render(QStringLiteral("zh_track_move_robot_lost_map_after.png"));
+    plugin->finalize();
+    frame.context->removeService(robots);
+}
+
+TEST(VirtualTrackLayersScreenshot, a_track_move_taken_after_its_deadline_is_drawn_where_the_robot_holds_it)
+{
+    const QSize screen(1024, 768);
+    TrackFrame frame(screen);
+    const ChineseTranslators chinese(pilotdeck::test::besideTestExecutable(PILOTDECK_FIXTURE_PLUGINS) +
+                                     "/pilotdeck.plugin.virtualtrack");
+    ASSERT_TRUE(chinese.loaded());
+    const ScriptedPromptRunner::Scope prompts;
+    SocketRobot socket;
+    socket.data().tracks = fiveTracks();
+    const auto robots = boost::make_shared<FakeRobotManager>();
+    robots->setSelectedRobot(socket.robot());
+    frame.context->addService(robots);
+    ASSERT_TRUE(socket.connect());
+    // The controller's own time-out settles the move after the command's deadline,
+    // before the robot's answer; the robot's next list shows the move.
+    Json::Value failed(Json::objectValue);
+    failed["code"] = 0;
+    failed["codestr"] = "operation_fail";
+    socket.fake().on("movelines", pilotdeck::test::FakeRobot::replyAfter(std::chrono::milliseconds(200), failed));
+    const auto plugin = boost::make_shared<VirtualTrackPlugin>();
+    plugin->setWaitPolicy(std::make_shared<InstantWaitPolicy>());
+    ASSERT_TRUE(plugin->initialize(frame.pluginHost));
+    boost::shared_ptr<MoveTrackCmd> move;
+    for (const auto& service : frame.context->getAllServices())
+        if (const auto found = boost::dynamic_pointer_cast<MoveTrackCmd>(service)) move = found;
+    ASSERT_NE(move, nullptr);
+    // Tracks 2 and 3 dragged a metre to the left, as the move workmode leaves them.
+    const std::vector<core::Line> previous{fiveTracks()[1], fiveTracks()[2]};
+    std::vector<core::Line> moved = previous;
+    for (core::Line& track : moved) {
+        track.startX -= 1;
+        track.endX -= 1;
+        frame.workspace->addSelection(track, VirtualTrackPlugin::trackKind, VirtualTrackPlugin::selectedArgb, false);
+    }
+    move->onTracksMoved(moved, previous);
+    ASSERT_EQ(prompts->boxes().size(), 1u);
+    EXPECT_EQ(prompts->boxes().front().text.toStdString(),
+              "机器人未及时响应，更改可能仍会生效。\n轨道：2, 3\n机器人：SN-0042");
+    frame.frames(20);
+    QLabel atDeadline;
+    atDeadline.setPixmap(QPixmap::fromImage(frame.view->frame));
+    atDeadline.resize(screen);
+    EXPECT_FALSE(saveBoxOverWindow(prompts->boxes().front(), &atDeadline, QRect(QPoint(0, 0), screen), screen,
+                                   "zh_track_move_late_box")
+                     .empty());
+
+    std::vector<core::Line> held = fiveTracks();
+    held[1] = moved[0];
+    held[2] = moved[1];
+    // The robot's list, and the map view's.
+    socket.data().tracks = held;
+    frame.data.tracks = held;
+    frame.data.tracksChanged = true;
+    const auto selectedAtMoved = [&] {
+        const auto shown = frame.workspace->selectionOfKind(VirtualTrackPlugin::trackKind);
+        return shown.size() == moved.size() &&
+               std::all_of(shown.begin(), shown.end(), [&](const core::Line& line) {
+                   return std::any_of(moved.begin(), moved.end(), [&](const core::Line& m) {
+                       return m.id == line.id && m.startX == line.startX;
+                   });
+               });
+    };
+    // The late answer, a look of the follow, and a loaded machine.
+    const auto followed = std::chrono::milliseconds(200) + detail::followPeriod + std::chrono::seconds(5);
+    ASSERT_TRUE(QTest::qWaitFor(selectedAtMoved, int(followed.count()))) << "a copy stays selected where the robot has no track";
+    frame.render(QStringLiteral("zh_track_move_late_map_after.png"));
     plugin->finalize();
     frame.context->removeService(robots);
 }
