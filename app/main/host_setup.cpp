@@ -3,6 +3,7 @@
 #include "commands/command_manager_service.h"
 #include "commands/panel_commands.h"
 #include "context/application_context.h"
+#include "host_api/commands/request_follower.h"
 #include "host_api/plugin_host/i_plugin_host.h"
 #include "host_api/services/i_config_manager.h"
 #include "layers/layer_manager_service.h"
@@ -84,6 +85,8 @@ void tearDownHost()
     for (const auto& service : context->findServicesOfType(typeid(plugin::IPluginHost))) {
         if (const auto host = boost::dynamic_pointer_cast<PluginManagerService>(service)) hosts.push_back(host);
     }
+    // A follow holds its command's callbacks, which live in the plug-ins.
+    endRequestFollows();
     context->stopAllServices();
     context->removeAllServices();
     // The loaders and the host hold each other: emptying the registry breaks

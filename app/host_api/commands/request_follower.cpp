@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -36,6 +37,14 @@ namespace {
 int underWay = 0;
 } // namespace
 
+QObject& followTimers()
+{
+    // The application's: a follow still under way when the program ends goes with it.
+    static QPointer<QObject> parent;
+    if (!parent) parent = new QObject(QCoreApplication::instance());
+    return *parent;
+}
+
 int followsUnderWay()
 {
     return underWay;
@@ -48,8 +57,7 @@ void followUntilReady(std::function<bool()> ready, std::function<void()> answere
         answered();
         return;
     }
-    // The application's: a follow still under way when the program ends goes with it.
-    auto* timer = new QTimer(QCoreApplication::instance());
+    auto* timer = new QTimer(&followTimers());
     ++underWay;
     QObject::connect(timer, &QObject::destroyed, [] { --underWay; });
     auto elapsed = std::make_shared<QElapsedTimer>();
@@ -69,6 +77,12 @@ void followUntilReady(std::function<bool()> ready, std::function<void()> answere
 
 } // namespace detail
 
+void endRequestFollows()
+{
+    for (QTimer* timer : detail::followTimers().findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        delete timer;
+}
+
 namespace {
 
 // How often the robot is asked which action it runs.
@@ -78,8 +92,7 @@ constexpr std::chrono::milliseconds actionCheck(1000);
 // answer arrives on the robot's thread, so it is looked for on the next tick.
 void followUntilEnded(UnfinishedActions::Id id, uint32_t actionId, std::weak_ptr<IRobotController> controller)
 {
-    // The application's: an action still under way when the program ends goes with it.
-    auto* timer = new QTimer(QCoreApplication::instance());
+    auto* timer = new QTimer(&detail::followTimers());
     auto asked = std::make_shared<IRobotController::RequestFuture<actions::MoveAction>>();
     QObject::connect(timer, &QTimer::timeout, [timer, id, actionId, controller, asked] {
         UnfinishedActions& actions = UnfinishedActions::instance();

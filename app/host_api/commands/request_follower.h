@@ -11,6 +11,8 @@
 
 #include <boost/thread/future.hpp>
 
+class QObject;
+
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -39,7 +41,13 @@ void followUntilReady(std::function<bool()> ready, std::function<void()> answere
                       std::function<void()> expired = {});
 // How many follows have not ended yet.
 int followsUnderWay();
+// The parent of every follow's timer.
+QObject& followTimers();
 } // namespace detail
+
+// Ends every follow under way at once, running none of its callbacks: before
+// the plug-ins whose callbacks they hold are unloaded.
+void endRequestFollows();
 
 // Nothing happens for a request that succeeds.
 template <class T>

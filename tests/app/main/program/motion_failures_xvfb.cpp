@@ -214,8 +214,9 @@ TEST_F(MotionFailuresTest, an_area_move_answered_late_is_said_as_such_and_then_s
     };
     EXPECT_EQ(run(), 0);
     ASSERT_TRUE(connected);
-    EXPECT_THAT(boxes(), testing::Contains("警告: 机器人未及时响应，更改可能仍会生效。"))
-        << testing::PrintToString(boxes());
+    // Said once, naming the area and the robot.
+    EXPECT_THAT(boxes(), testing::ElementsAre("警告: 机器人未及时响应，更改可能仍会生效。\n区域：" + std::to_string(moved.id) +
+                                              "\n机器人：SIM-AREA-LATE"));
     EXPECT_TRUE(late) << "the robot's late answer did not reach the map";
     EXPECT_EQ(pictures.size(), 2u) << testing::PrintToString(pictures);
 }
