@@ -10,7 +10,7 @@
 #include "areas/common/area_command.h"
 #include "areas/common/area_edit_request.h"
 #include "areas/common/area_kind.h"
-#include "areas/common/area_update.h"
+#include "areas/common/area_answer.h"
 #include "host_api/commands/moved_items_follow.h"
 #include "host_api/controller/controller.h"
 #include "host_api/controller/data_model/i_robot_data.h"
@@ -338,7 +338,7 @@ private:
     QString movedAreaLine(uint32_t id) const
     {
         if (*this->kind().updateFailureText)
-            return areaText("Area: %1").arg(id);
+            return areaIdLine(id);
         return areaStepLine(areaText("move maintenance area %1").arg(id));
     }
     // The dragged copy goes back to where the robot holds the area, and follows what it reports.

@@ -1,6 +1,6 @@
 #include "areas/common/area_edit_request.h"
 
-#include "areas/common/area_update.h"
+#include "areas/common/area_answer.h"
 #include "robot_platforms/sdk_exceptions.h"
 
 namespace vemo::kairon::pilot_deck {
