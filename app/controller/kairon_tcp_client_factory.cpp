@@ -9,9 +9,16 @@ namespace vemo::robot_platforms::kairon::ctrl {
 using robot_platforms::detail::KaironAsyncClient;
 using robot_platforms::detail::KaironTcpClient;
 
+KaironTcpClientFactory::KaironTcpClientFactory(std::chrono::milliseconds requestTimeout)
+    : requestTimeout_(requestTimeout)
+{
+}
+
 boost::shared_ptr<KaironAsyncClient> KaironTcpClientFactory::createClient()
 {
-    return KaironTcpClient::create();
+    const boost::shared_ptr<KaironTcpClient> client = KaironTcpClient::create();
+    client->setRequestTimeout(static_cast<int>(requestTimeout_.count()));
+    return client;
 }
 
 // The clients that come back are those createClient made.

@@ -15,9 +15,10 @@ namespace {
 using pilot_deck::RobotAsyncRequestPromiseResult;
 using robot_platforms::detail::KaironAsyncClient;
 
-std::shared_ptr<IRobotClientFactory> factoryOrTcp(std::shared_ptr<IRobotClientFactory> factory)
+std::shared_ptr<IRobotClientFactory> factoryOrTcp(const ControllerOptions& options)
 {
-    return factory ? std::move(factory) : std::make_shared<KaironTcpClientFactory>();
+    return options.clientFactory ? options.clientFactory
+                                 : std::make_shared<KaironTcpClientFactory>(options.requestTimeout);
 }
 
 // The system's cryptographic random source, through Boost's generator: version 4.
@@ -36,7 +37,7 @@ std::shared_ptr<Controller> Controller::create(ControllerOptions options)
 
 KdkControllerImpl::KdkControllerImpl(ControllerOptions options)
     : ControllerImpl(options),
-      clientFactory_(factoryOrTcp(options.clientFactory)),
+      clientFactory_(factoryOrTcp(options)),
       log_("vemo.robot_platforms.kairon.ctrl.KdkControllerImpl"),
       requests_(running_, [this] { return getPlatformClient(); }),
       motion_(requests_, log_),

@@ -38,6 +38,8 @@ void KaironTcpClient::connect(const std::string& host, int port, ConnectCallback
 
 void KaironTcpClient::disconnect() { connection_->disconnect(); }
 
+void KaironTcpClient::setRequestTimeout(int timeoutMs) { connection_->setRequestTimeout(timeoutMs); }
+
 std::string KaironTcpClient::getHost() const
 {
     std::lock_guard<std::mutex> lock(hostMutex_);

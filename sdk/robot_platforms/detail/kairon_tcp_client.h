@@ -37,6 +37,8 @@ public:
     // Waiting requests then complete with operation-aborted; from the return on
     // no request reaches the robot, later ones complete with it at once.
     void disconnect();
+    // Any thread: how long each later request waits for its reply (60 s unless set).
+    void setRequestTimeout(int timeoutMs);
 
     std::string getHost() const override;
 

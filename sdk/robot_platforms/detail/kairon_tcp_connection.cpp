@@ -59,9 +59,11 @@ void KaironTcpConnection::connect(const std::string& host, int port, ConnectCall
                                   [&] { callback(kairon::kaironError(kairon::KaironErrorValue::alreadyConnected)); });
 }
 
+void KaironTcpConnection::setRequestTimeout(int timeoutMs) { requestTimeoutMs_ = timeoutMs; }
+
 void KaironTcpConnection::sendRequest(boost::shared_ptr<KaironTcpRequest> request, CompletionHandler handler)
 {
-    sendRequest(std::move(request), defaultTimeoutMs, std::move(handler));
+    sendRequest(std::move(request), requestTimeoutMs_, std::move(handler));
 }
 
 void KaironTcpConnection::sendRequest(boost::shared_ptr<KaironTcpRequest> request, int timeoutMs,

@@ -18,6 +18,7 @@
 #include <boost/system/error_code.hpp>
 #include <json/json.h>
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -44,6 +45,8 @@ public:
 
     // The caller then starts the IO thread (start()).
     void connect(const std::string& host, int port, ConnectCallback callback);
+    // Any thread: the time-out of the requests sent after it without one of their own.
+    void setRequestTimeout(int timeoutMs);
     void sendRequest(boost::shared_ptr<KaironTcpRequest> request, CompletionHandler handler);
     // Past the time-out the request completes with value 5 of the kairon category,
     // or closes the connection with the protocol error when the peer has sent only
@@ -89,6 +92,7 @@ private:
     // The timer is touched on the IO thread only; the deadline it is set to, under mutex_.
     boost::asio::steady_timer expiryTimer_;
     KaironDeadlineClock::time_point armedDeadline_;
+    std::atomic<int> requestTimeoutMs_{defaultTimeoutMs};
 };
 
 } // namespace vemo::robot_platforms::detail

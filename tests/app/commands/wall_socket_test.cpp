@@ -6,8 +6,9 @@
 // goes while a drawn wall waits is said once as an unfinished action, in Chinese.
 // A wall move on a frozen robot is said once, naming the wall and the robot,
 // even when the link is dropped while its box is up; one answered after its
-// deadline leaves selected only what the robot holds, and the next move sends
-// that, unless the operator has dragged on.
+// deadline (also one the controller's own request time-out ended) leaves
+// selected only what the robot holds, and the next move sends that, unless
+// the operator has dragged on.
 #include "commands/virtual_wall_commands.h"
 
 #include "host_command_fixture.h"
@@ -17,6 +18,7 @@
 #include "support/app/office_plan.h"
 #include "support/app/box_picture.h"
 #include "support/app/chinese_translators.h"
+#include "support/app/dropped_reply_watch.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/app/sent_moves.h"
 #include "support/app/socket_robot.h"
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -206,21 +209,37 @@ TEST_F(WallSocketTest, a_wall_move_answered_after_its_deadline_leaves_selected_o
     Json::Value failed(Json::objectValue);
     failed["code"] = 0;
     failed["codestr"] = "operation_fail";
+    robot_platforms::kairon::ctrl::ControllerOptions quickTimeOut;
+    quickTimeOut.requestTimeout = deadline * 2;
     const struct Row {
         const char* name;
-        // A failure stands for the controller's own time-out, which settles the
-        // request before the robot's answer; the robot's next list then shows the move.
         Json::Value answer;
+        // The robot's next list shows the move.
         bool nextListShowsIt;
-    } rows[] = {{"a yes after the deadline", true, false}, {"a failure after the deadline", failed, true}};
+        // The controller's own time-out ends the request before the robot's answer,
+        // which is dropped; the list changes only after that.
+        bool controllerTimesOut;
+    } rows[] = {{"a yes after the deadline", true, false, false},
+                {"a failure after the deadline", failed, true, false},
+                {"a yes after the controller's request time-out", true, true, true}};
     const auto move = make<MoveWallCommand>();
     move->setAnswerWait(deadline);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        std::unique_ptr<SocketRobot> quick;
+        SocketRobot* robot = &socket;
+        if (row.controllerTimesOut) {
+            quick = std::make_unique<SocketRobot>(quickTimeOut);
+            host.robots->setSelectedRobot(quick->robot());
+            ASSERT_TRUE(quick->connect());
+            robot = quick.get();
+        }
+        DroppedReplyWatch dropped;
         host.robots->robotData().walls = {heldWall};
         host.workspace->clearSelection();
         host.workspace->addSelection(draggedWall, SelectionKind::Walls, wallColour, false);
-        socket.fake().on("movelines", FakeRobot::replyAfter(deadline * 2, row.answer));
+        const auto replyAt = row.controllerTimesOut ? quickTimeOut.requestTimeout + deadline : deadline * 2;
+        robot->fake().on("movelines", FakeRobot::replyAfter(replyAt, row.answer));
         const size_t shown = prompts->boxes().size();
         move->onWallsMoved({draggedWall});
         ASSERT_EQ(prompts->boxes().size(), shown + 1);
@@ -230,12 +249,14 @@ TEST_F(WallSocketTest, a_wall_move_answered_after_its_deadline_leaves_selected_o
             return walls.size() == 1 && walls.front().startX == startX;
         };
         EXPECT_TRUE(selectedAt(heldWall.startX)) << "where the robot held it at the deadline";
+        if (row.controllerTimesOut)
+            ASSERT_TRUE(dropped.waitForDrop(replyAt + boxWait)) << "the robot's answer came before the time-out";
         if (row.nextListShowsIt) host.robots->robotData().walls = {draggedWall};
         ASSERT_TRUE(QTest::qWaitFor([&] { return selectedAt(draggedWall.startX); }, int(boxWait.count())))
             << "the wall stays selected where the robot no longer has it";
 
         // The next drag starts from what the robot holds.
-        socket.fake().on("movelines", FakeRobot::reply(true));
+        robot->fake().on("movelines", FakeRobot::reply(true));
         std::vector<core::Line> next = host.workspace->selectionOfKind(SelectionKind::Walls);
         for (core::Line& wall : next) {
             wall.startX += 0.5f;
@@ -243,10 +264,11 @@ TEST_F(WallSocketTest, a_wall_move_answered_after_its_deadline_leaves_selected_o
         }
         host.robots->robotData().walls = {draggedWall};
         move->onWallsMoved(next);
-        const std::vector<core::Line> sent = pilotdeck::test::lastMovedLines(socket.fake());
+        const std::vector<core::Line> sent = pilotdeck::test::lastMovedLines(robot->fake());
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_FLOAT_EQ(sent.front().startX, draggedWall.startX + 0.5f);
         EXPECT_EQ(prompts->boxes().size(), shown + 1);
+        host.robots->setSelectedRobot(socket.robot());
     }
 }
 

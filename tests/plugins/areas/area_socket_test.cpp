@@ -5,8 +5,9 @@
 // move's words, naming the step (and the elevator) and the robot, a refused
 // area the same way; the elevator's select workmode is left whatever the
 // answer. Both are pictured in Chinese at 1024 x 768. An area move answered
-// after its deadline, or failed while the robot's next list shows it, leaves
-// selected only what the robot holds, and the next move sends that.
+// after its deadline, failed or ended by the controller's own request time-out
+// while the robot's next list shows it, leaves selected only what the robot
+// holds, and the next move sends that.
 #include "areas/common/area_commands.h"
 #include "areas/common/area_metadata.h"
 #include "areas/elevator_area/elevator_area_commands.h"
@@ -15,6 +16,7 @@
 #include "host_api/workmodes/host_workmode_ids.h"
 #include "support/app/box_picture.h"
 #include "support/app/chinese_translators.h"
+#include "support/app/dropped_reply_watch.h"
 #include "support/app/fake_pilot_deck_main.h"
 #include "support/app/fake_plugin_host.h"
 #include "support/app/fake_workspace_host.h"
@@ -34,6 +36,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -207,13 +210,19 @@ TEST_F(AreaSocketTest, an_area_move_answered_after_its_deadline_leaves_selected_
     Json::Value failed(Json::objectValue);
     failed["code"] = 0;
     failed["codestr"] = "operation_fail";
+    robot_platforms::kairon::ctrl::ControllerOptions quickTimeOut;
+    quickTimeOut.requestTimeout = deadline * 2;
     const struct Row {
         const char* name;
-        // A failure stands for the controller's own time-out, which settles the
-        // request before the robot's answer; the robot's next list then shows the move.
         Json::Value answer;
+        // The robot's next list shows the move.
         bool nextListShowsIt;
-    } rows[] = {{"a yes after the deadline", true, false}, {"a failure after the deadline", failed, true}};
+        // The controller's own time-out ends the request before the robot's answer,
+        // which is dropped; the list changes only after that.
+        bool controllerTimesOut;
+    } rows[] = {{"a yes after the deadline", true, false, false},
+                {"a failure after the deadline", failed, true, false},
+                {"a yes after the controller's request time-out", true, true, true}};
     using Move = AreaMoveCommand<MoveMaintenanceAreaCommand, MaintenanceAreaPlugin>;
     const auto move = command<Move>(maintenance_);
     ASSERT_NE(move, nullptr);
@@ -222,10 +231,11 @@ TEST_F(AreaSocketTest, an_area_move_answered_after_its_deadline_leaves_selected_
     RectangleArea dragged = held;
     dragged.rect = core::OrientedRect(2, 1, 4, 1, 0.5f);
     constexpr int usage = int(ArtifactUsage::MaintenanceArea);
+    SocketRobot* robot = &robot_;
     // The robot's list of areas, as the plug-in's robot data holds it.
-    const auto setHeld = [this](const RectangleArea& area) {
+    const auto setHeld = [this, &robot](const RectangleArea& area) {
         host_.robots->robotData().areas = {area};
-        robot_.data().areas = {area};
+        robot->data().areas = {area};
     };
     const auto selectedAt = [this](float startX) {
         std::vector<RectangleArea> areas;
@@ -234,10 +244,20 @@ TEST_F(AreaSocketTest, an_area_move_answered_after_its_deadline_leaves_selected_
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        std::unique_ptr<SocketRobot> quick;
+        robot = &robot_;
+        if (row.controllerTimesOut) {
+            quick = std::make_unique<SocketRobot>(quickTimeOut);
+            host_.robots->setSelectedRobot(quick->robot());
+            ASSERT_TRUE(quick->connect());
+            robot = quick.get();
+        }
+        DroppedReplyWatch dropped;
         setHeld(held);
         host_.workspace->clearAreaItems();
         host_.workspace->addAreaItem(usage, dragged);
-        robot_.fake().on("editrectanglearea", FakeRobot::replyAfter(deadline * 2, row.answer));
+        const auto replyAt = row.controllerTimesOut ? quickTimeOut.requestTimeout + deadline : deadline * 2;
+        robot->fake().on("editrectanglearea", FakeRobot::replyAfter(replyAt, row.answer));
         const size_t shown = prompts_->boxes().size();
         move->onAreaMoved(dragged);
         ASSERT_EQ(prompts_->boxes().size(), shown + 1);
@@ -245,27 +265,30 @@ TEST_F(AreaSocketTest, an_area_move_answered_after_its_deadline_leaves_selected_
                   "The robot did not answer in time. The change may still take effect.\nStep: move maintenance area 4"
                   "\nRobot: SN-0042");
         EXPECT_TRUE(selectedAt(held.rect.startX)) << "where the robot held it at the deadline";
+        if (row.controllerTimesOut)
+            ASSERT_TRUE(dropped.waitForDrop(replyAt + boxWait)) << "the robot's answer came before the time-out";
         if (row.nextListShowsIt) setHeld(dragged);
         ASSERT_TRUE(QTest::qWaitFor([&] { return selectedAt(dragged.rect.startX); }, int(boxWait.count())))
             << "the area stays selected where the robot no longer has it";
 
         // The next drag starts from what the robot holds.
         setHeld(dragged);
-        robot_.fake().on("editrectanglearea", FakeRobot::reply(true));
+        robot->fake().on("editrectanglearea", FakeRobot::reply(true));
         std::vector<RectangleArea> next;
         host_.workspace->areaItemsOfKind(usage, next);
         ASSERT_EQ(next.size(), 1u);
         const core::OrientedRect& at = next.front().rect;
         next.front().rect = core::OrientedRect(at.startX + 0.5f, at.startY, at.endX + 0.5f, at.endY, at.halfWidth);
         move->onAreaMoved(next.front());
-        const auto sent = pilotdeck::test::lastEditedArea(robot_.fake());
+        const auto sent = pilotdeck::test::lastEditedArea(robot->fake());
         ASSERT_TRUE(sent);
         EXPECT_FLOAT_EQ(sent->rect.startX, dragged.rect.startX + 0.5f);
         EXPECT_EQ(prompts_->boxes().size(), shown + 1);
-        if (row.nextListShowsIt) {
+        if (row.nextListShowsIt && !row.controllerTimesOut) {
             EXPECT_FALSE(saveBoxOverWindow(prompts_->boxes().back(), nullptr, QRect(), QSize(1024, 768),
                                            "area_move_late_said_once").empty());
         }
+        host_.robots->setSelectedRobot(robot_.robot());
     }
 }
 

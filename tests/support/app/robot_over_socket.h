@@ -1,7 +1,7 @@
 // A robot wired to a real controller over a socket to one of the tests' peers
 // (the fake or the simulated robot), for plug-in tests that go through the
 // production wait: the fixture selects robot() where its host needs it, then
-// connects. The connection ends and the controller is detached when it goes.
+// connects. The controller takes the options given (a shorter request time-out, ...). The connection ends and the controller is detached when it goes.
 // GUI thread.
 #pragma once
 
@@ -21,8 +21,10 @@ template <class Peer>
 class RobotOverSocket {
 public:
     template <class... PeerArgs>
-    RobotOverSocket(const std::string& serial, const std::string& name, PeerArgs&&... peerArgs)
-        : peer_(std::forward<PeerArgs>(peerArgs)...)
+    RobotOverSocket(const std::string& serial, const std::string& name,
+                    robot_platforms::kairon::ctrl::ControllerOptions options, PeerArgs&&... peerArgs)
+        : peer_(std::forward<PeerArgs>(peerArgs)...),
+          controller_(robot_platforms::kairon::ctrl::Controller::create(std::move(options)))
     {
         robot_ = boost::make_shared<Robot>(serial, name,
                                            NrvnRobotTcpConnectSession{"robot", "127.0.0.1", peer_.port()});
@@ -56,8 +58,7 @@ protected:
 private:
     Peer peer_;
     FakeRobotData data_;
-    std::shared_ptr<robot_platforms::kairon::ctrl::Controller> controller_ =
-        robot_platforms::kairon::ctrl::Controller::create();
+    std::shared_ptr<robot_platforms::kairon::ctrl::Controller> controller_;
     boost::shared_ptr<Robot> robot_;
 };
 

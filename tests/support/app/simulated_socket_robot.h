@@ -7,14 +7,16 @@
 #include "support/simulated_robot/simulated_robot.h"
 
 #include <string>
+#include <utility>
 
 namespace vemo::kairon::pilot_deck::test {
 
 class SimulatedSocketRobot : public RobotOverSocket<pilotdeck::test::SimulatedRobot> {
 public:
     // name: as the robot list shows it; the serial when empty.
-    explicit SimulatedSocketRobot(const std::string& serial = "FAKE-ROBOT-1", const std::string& name = {})
-        : RobotOverSocket(serial, name.empty() ? serial : name, 0, serial)
+    explicit SimulatedSocketRobot(const std::string& serial = "FAKE-ROBOT-1", const std::string& name = {},
+                                  robot_platforms::kairon::ctrl::ControllerOptions options = {})
+        : RobotOverSocket(serial, name.empty() ? serial : name, std::move(options), 0, serial)
     {
         peer().setRecording(true);
     }

@@ -6,11 +6,17 @@
 #include "support/connect_replies.h"
 #include "support/fake_robot.h"
 
+#include <utility>
+
 namespace vemo::kairon::pilot_deck::test {
 
 class SocketRobot : public RobotOverSocket<pilotdeck::test::FakeRobot> {
 public:
-    SocketRobot() : RobotOverSocket("SN-0042", "Robot SN-0042") { pilotdeck::test::answerConnectRequests(peer()); }
+    explicit SocketRobot(robot_platforms::kairon::ctrl::ControllerOptions options = {})
+        : RobotOverSocket("SN-0042", "Robot SN-0042", std::move(options))
+    {
+        pilotdeck::test::answerConnectRequests(peer());
+    }
 
     pilotdeck::test::FakeRobot& fake() { return peer(); }
     const pilotdeck::test::FakeRobot& fake() const { return peer(); }

@@ -7,13 +7,15 @@
 // on a robot that stops answering (or refuses) is said after the deadline,
 // titled by its command and naming the robot. A move on a frozen robot whose
 // link is dropped while its box is up is said once; one answered after its
-// deadline, or failed while the robot's next list shows it, leaves selected
-// only what the robot holds, and the next move sends that.
+// deadline, failed or ended by the controller's own request time-out while
+// the robot's next list shows it, leaves selected only what the robot holds,
+// and the next move sends that.
 #include "virtual_track_fixture.h"
 
 #include "host_api/commands/request_follower.h"
 #include "host_api/commands/unfinished_actions.h"
 #include "support/app/box_picture.h"
+#include "support/app/dropped_reply_watch.h"
 #include "support/app/gui_thread_hold.h"
 #include "support/app/sent_moves.h"
 #include "support/app/socket_robot.h"
@@ -25,6 +27,7 @@
 #include <chrono>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace vemo::kairon::pilot_deck::test {
@@ -222,15 +225,20 @@ TEST_F(TrackMoveSocketTest, a_track_move_answered_after_its_deadline_leaves_sele
     Json::Value failed(Json::objectValue);
     failed["code"] = 0;
     failed["codestr"] = "operation_fail";
+    robot_platforms::kairon::ctrl::ControllerOptions quickTimeOut;
+    quickTimeOut.requestTimeout = deadline * 2;
     const struct Row {
         const char* name;
-        // A failure stands for the controller's own time-out, which settles the
-        // request before the robot's answer; the robot's next list then shows the move.
         Json::Value answer;
+        // The robot's next list shows the move.
         bool nextListShowsIt;
-    } rows[] = {{"a yes after the deadline", true, false}, {"a failure after the deadline", failed, true}};
+        // The controller's own time-out ends the request before the robot's answer,
+        // which is dropped; the list changes only after that.
+        bool controllerTimesOut;
+    } rows[] = {{"a yes after the deadline", true, false, false},
+                {"a failure after the deadline", failed, true, false},
+                {"a yes after the controller's request time-out", true, true, true}};
     std::vector<int8_t> cells(200 * 200, 0);
-    socket.data().exploreMap.mergeCells(0, 0, 0.05f, 200, 200, cells.data());
     const auto move = boost::dynamic_pointer_cast<MoveTrackCmd>(command("movetrack"));
     ASSERT_NE(move, nullptr);
     const auto selectedAt = [this](float startX) {
@@ -241,37 +249,51 @@ TEST_F(TrackMoveSocketTest, a_track_move_answered_after_its_deadline_leaves_sele
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        socket.data().tracks = tracks;
+        std::unique_ptr<SocketRobot> quick;
+        SocketRobot* robot = &socket;
+        if (row.controllerTimesOut) {
+            quick = std::make_unique<SocketRobot>(quickTimeOut);
+            host.robots->setSelectedRobot(quick->robot());
+            ASSERT_TRUE(quick->connect());
+            robot = quick.get();
+        }
+        DroppedReplyWatch dropped;
+        robot->data().exploreMap.mergeCells(0, 0, 0.05f, 200, 200, cells.data());
+        robot->data().tracks = tracks;
         data().tracks = tracks;
         host.workspace->clearSelection();
         for (const core::Line& track : moved)
             host.workspace->addSelection(track, 2, VirtualTrackPlugin::selectedArgb, false);
-        socket.fake().on("movelines", FakeRobot::replyAfter(deadline * 2, row.answer));
+        const auto replyAt = row.controllerTimesOut ? quickTimeOut.requestTimeout + deadline : deadline * 2;
+        robot->fake().on("movelines", FakeRobot::replyAfter(replyAt, row.answer));
         const size_t shown = prompts->boxes().size();
         move->onTracksMoved(moved, tracks);
         ASSERT_EQ(prompts->boxes().size(), shown + 1);
         EXPECT_TRUE(selectedAt(tracks.front().startX)) << "where the robot held them at the deadline";
+        if (row.controllerTimesOut)
+            ASSERT_TRUE(dropped.waitForDrop(replyAt + boxWait)) << "the robot's answer came before the time-out";
         if (row.nextListShowsIt) {
-            socket.data().tracks = moved;
+            robot->data().tracks = moved;
             data().tracks = moved;
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return selectedAt(moved.front().startX); }, int(boxWait.count())))
             << "the old tracks stay selected where the robot no longer has them";
 
         // The next drag starts from what the robot holds.
-        socket.data().tracks = moved;
+        robot->data().tracks = moved;
         data().tracks = moved;
-        socket.fake().on("movelines", FakeRobot::reply(true));
+        robot->fake().on("movelines", FakeRobot::reply(true));
         std::vector<core::Line> next = host.workspace->selectionOfKind(2);
         for (core::Line& track : next) {
             track.startX += 0.5f;
             track.endX += 0.5f;
         }
         move->onTracksMoved(next, host.workspace->selectionOfKind(2));
-        const std::vector<core::Line> sent = pilotdeck::test::lastMovedLines(socket.fake());
+        const std::vector<core::Line> sent = pilotdeck::test::lastMovedLines(robot->fake());
         ASSERT_EQ(sent.size(), tracks.size());
         for (const core::Line& track : sent) EXPECT_FLOAT_EQ(track.startX, moved.front().startX + 0.5f);
         EXPECT_EQ(prompts->boxes().size(), shown + 1);
+        host.robots->setSelectedRobot(socket.robot());
     }
 }
 

@@ -159,6 +159,18 @@ TEST_F(KaironTcpConnectionTest, waiting_requests_expire_at_their_deadline_with_r
     EXPECT_EQ(done.count(), 2u);  // "patient" still waits
 }
 
+TEST_F(KaironTcpConnectionTest, a_request_without_a_time_out_of_its_own_expires_at_the_one_set)
+{
+    connection->setRequestTimeout(100);
+    connectToRobot();
+    const auto started = std::chrono::steady_clock::now();
+    connection->sendRequest(makeTcpRequest("unanswered"), done.handler());
+
+    ASSERT_TRUE(done.waitFor(1));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(100));
+    EXPECT_EQ(done.all()[0].error, kaironError(5));
+}
+
 TEST_F(KaironTcpConnectionTest, requests_expire_while_the_connection_is_still_being_made)
 {
     send("early", Json::Value(), 50);
