@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host_api/controller/i_robot_client_factory.h"
-#include "robot_platforms/detail/kairon_tcp_connection.h"
+#include "robot_platforms/detail/kairon_request_timeout.h"
 #include "system/util/i_time_provider.h"
 
 #include <boost/shared_ptr.hpp>
@@ -23,7 +23,7 @@ struct ControllerOptions {
     // For the operations that wait for the robot's answer themselves.
     std::chrono::milliseconds requestWait{30000};
     // Past it the TCP client fails a request the robot has not answered; a test shortens it.
-    std::chrono::milliseconds requestTimeout{robot_platforms::detail::KaironTcpConnection::defaultTimeoutMs};
+    std::chrono::milliseconds requestTimeout{robot_platforms::detail::kaironRequestTimeoutMs};
     // From a confirmed map clearing to the full map synchronisation it asks for.
     std::chrono::milliseconds syncAfterMapCleared{1500};
     // Paces the status thread's cycles and says which items are due. Empty: the

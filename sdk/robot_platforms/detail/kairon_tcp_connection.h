@@ -6,6 +6,7 @@
 #pragma once
 
 #include "robot_platforms/detail/kairon_pending_requests.h"
+#include "robot_platforms/detail/kairon_request_timeout.h"
 #include "robot_platforms/detail/kairon_request_context.h"
 #include "robot_platforms/detail/kairon_tcp_connection_handler.h"
 #include "robot_platforms/detail/kairon_tcp_request.h"
@@ -34,7 +35,7 @@ public:
     // kairon category on the calling thread for a repeated connect.
     using ConnectCallback = boost::function<void(const boost::system::error_code&)>;
 
-    static constexpr int defaultTimeoutMs = 60000;
+    static constexpr int defaultTimeoutMs = kaironRequestTimeoutMs;
     // Value of the kairon category for a lost connection, and for a request that
     // finds the send queue full (the robot has stopped reading).
     static constexpr int connectionLostValue = static_cast<int>(kairon::KaironErrorValue::connectionLost);
