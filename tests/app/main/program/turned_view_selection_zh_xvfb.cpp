@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,7 @@ public:
     }
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease) ++releases_;
+        ++seen_[event->type()];
         return false;
     }
     // In steps, as a hand moves: one xdotool run for the whole gesture.
@@ -109,6 +110,16 @@ public:
         return handled(steps);
     }
     bool click(QPoint at) { return handled(moveTo(at) << "click" << "1"); }
+    // A drag that turns the view. The camera turns at its frames, by where
+    // the pointer is then, so each step is drawn before the next: the view
+    // turns by the whole drag however loaded the machine is.
+    bool turn(QPoint from, QPoint to)
+    {
+        if (!stepped(moveTo(from) << "mousedown" << "1", QEvent::MouseButtonPress)) return false;
+        for (int step = 1; step <= 4; ++step)
+            if (!stepped(moveTo(from + (to - from) * step / 4), QEvent::MouseMove)) return false;
+        return stepped({"mouseup", "1"}, QEvent::MouseButtonRelease);
+    }
     // The map point at the height the layers draw it, in widget pixels.
     QPoint drawn(float x, float y, float height) const
     {
@@ -128,18 +139,20 @@ private:
         const QPoint screen = origin_ + at;
         return {"mousemove", QString::number(screen.x()), QString::number(screen.y())};
     }
-    bool handled(const QStringList& gesture)
+    bool handled(const QStringList& gesture) { return stepped(gesture, QEvent::MouseButtonRelease); }
+    // The gesture, once the view has had its last event of that type.
+    bool stepped(const QStringList& gesture, QEvent::Type last)
     {
-        const int before = releases_;
+        const int before = seen_[last];
         if (!xdotool(gesture)) return false;
-        const bool seen = QTest::qWaitFor([&] { return releases_ > before; }, turnedViewInputDeadlineMs);
+        const bool seen = QTest::qWaitFor([&] { return seen_[last] > before; }, turnedViewInputDeadlineMs);
         frames();
         return seen;
     }
 
     NrvnMainFrmMapView& view_;
     const QPoint origin_;
-    int releases_ = 0;
+    std::map<int, int> seen_;  // events the view had, by type
 };
 
 // What the operator selects, where it lies and what its selection shows.
@@ -257,8 +270,12 @@ TEST_F(TurnedViewSelectionZhTest, a_click_and_a_band_select_the_track_a_wall_an_
                 camera->setYaw(openingYaw, false);
                 camera->setPitch(openingPitch, false);
                 pointer.frames();
-                if (!pointer.drag(middle - turned.dragBy / 2, middle + turned.dragBy / 2)) {
+                if (!pointer.turn(middle - turned.dragBy / 2, middle + turned.dragBy / 2)) {
                     seen.push_back(std::string(turned.name) + ": the turning drag never reached the view");
+                    continue;
+                }
+                if (camera->targetYaw() == openingYaw && camera->targetPitch() == openingPitch) {
+                    seen.push_back(std::string(turned.name) + ": the drag left the view as it opened");
                     continue;
                 }
                 for (const TurnedViewTarget& target : targets) {
