@@ -21,6 +21,7 @@
 #include "support/app/dropped_reply_watch.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/app/sent_moves.h"
+#include "support/app/late_move_rows.h"
 #include "support/app/socket_robot.h"
 #include "workmodes/selection_kind.h"
 
@@ -206,25 +207,10 @@ TEST_F(WallSocketTest, a_wall_move_answered_after_its_deadline_leaves_selected_o
 {
     ASSERT_TRUE(connected);
     using pilotdeck::test::FakeRobot;
-    Json::Value failed(Json::objectValue);
-    failed["code"] = 0;
-    failed["codestr"] = "operation_fail";
-    robot_platforms::kairon::ctrl::ControllerOptions quickTimeOut;
-    quickTimeOut.requestTimeout = deadline * 2;
-    const struct Row {
-        const char* name;
-        Json::Value answer;
-        // The robot's next list shows the move.
-        bool nextListShowsIt;
-        // The controller's own time-out ends the request before the robot's answer,
-        // which is dropped; the list changes only after that.
-        bool controllerTimesOut;
-    } rows[] = {{"a yes after the deadline", true, false, false},
-                {"a failure after the deadline", failed, true, false},
-                {"a yes after the controller's request time-out", true, true, true}};
+    const auto quickTimeOut = lateMoveTimeOut(deadline);
     const auto move = make<MoveWallCommand>();
     move->setAnswerWait(deadline);
-    for (const Row& row : rows) {
+    for (const LateMoveRow& row : lateMoveRows()) {
         SCOPED_TRACE(row.name);
         std::unique_ptr<SocketRobot> quick;
         SocketRobot* robot = &socket;

@@ -24,6 +24,7 @@
 #include "support/app/recording_command_manager.h"
 #include "support/app/scripted_prompt_runner.h"
 #include "support/app/sent_moves.h"
+#include "support/app/late_move_rows.h"
 #include "support/app/socket_robot.h"
 #include "support/test_executable.h"
 
@@ -207,22 +208,7 @@ TEST_F(AreaSocketTest, both_read_in_chinese_on_a_1024_by_768_screen)
 TEST_F(AreaSocketTest, an_area_move_answered_after_its_deadline_leaves_selected_only_what_the_robot_holds)
 {
     ASSERT_TRUE(connected_);
-    Json::Value failed(Json::objectValue);
-    failed["code"] = 0;
-    failed["codestr"] = "operation_fail";
-    robot_platforms::kairon::ctrl::ControllerOptions quickTimeOut;
-    quickTimeOut.requestTimeout = deadline * 2;
-    const struct Row {
-        const char* name;
-        Json::Value answer;
-        // The robot's next list shows the move.
-        bool nextListShowsIt;
-        // The controller's own time-out ends the request before the robot's answer,
-        // which is dropped; the list changes only after that.
-        bool controllerTimesOut;
-    } rows[] = {{"a yes after the deadline", true, false, false},
-                {"a failure after the deadline", failed, true, false},
-                {"a yes after the controller's request time-out", true, true, true}};
+    const auto quickTimeOut = lateMoveTimeOut(deadline);
     using Move = AreaMoveCommand<MoveMaintenanceAreaCommand, MaintenanceAreaPlugin>;
     const auto move = command<Move>(maintenance_);
     ASSERT_NE(move, nullptr);
@@ -242,7 +228,7 @@ TEST_F(AreaSocketTest, an_area_move_answered_after_its_deadline_leaves_selected_
         host_.workspace->areaItemsOfKind(usage, areas);
         return areas.size() == 1 && areas.front().rect.startX == startX;
     };
-    for (const Row& row : rows) {
+    for (const LateMoveRow& row : lateMoveRows()) {
         SCOPED_TRACE(row.name);
         std::unique_ptr<SocketRobot> quick;
         robot = &robot_;

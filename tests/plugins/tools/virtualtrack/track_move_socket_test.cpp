@@ -18,6 +18,7 @@
 #include "support/app/dropped_reply_watch.h"
 #include "support/app/gui_thread_hold.h"
 #include "support/app/sent_moves.h"
+#include "support/app/late_move_rows.h"
 #include "support/app/socket_robot.h"
 #include "tools/virtualtrack/track_commands.h"
 
@@ -222,22 +223,7 @@ TEST_F(TrackMoveSocketTest, a_track_move_on_a_frozen_robot_is_said_once_naming_t
 TEST_F(TrackMoveSocketTest, a_track_move_answered_after_its_deadline_leaves_selected_only_what_the_robot_holds)
 {
     ASSERT_TRUE(connected);
-    Json::Value failed(Json::objectValue);
-    failed["code"] = 0;
-    failed["codestr"] = "operation_fail";
-    robot_platforms::kairon::ctrl::ControllerOptions quickTimeOut;
-    quickTimeOut.requestTimeout = deadline * 2;
-    const struct Row {
-        const char* name;
-        Json::Value answer;
-        // The robot's next list shows the move.
-        bool nextListShowsIt;
-        // The controller's own time-out ends the request before the robot's answer,
-        // which is dropped; the list changes only after that.
-        bool controllerTimesOut;
-    } rows[] = {{"a yes after the deadline", true, false, false},
-                {"a failure after the deadline", failed, true, false},
-                {"a yes after the controller's request time-out", true, true, true}};
+    const auto quickTimeOut = lateMoveTimeOut(deadline);
     std::vector<int8_t> cells(200 * 200, 0);
     const auto move = boost::dynamic_pointer_cast<MoveTrackCmd>(command("movetrack"));
     ASSERT_NE(move, nullptr);
@@ -247,7 +233,7 @@ TEST_F(TrackMoveSocketTest, a_track_move_answered_after_its_deadline_leaves_sele
                    return l.startX == startX;
                });
     };
-    for (const Row& row : rows) {
+    for (const LateMoveRow& row : lateMoveRows()) {
         SCOPED_TRACE(row.name);
         std::unique_ptr<SocketRobot> quick;
         SocketRobot* robot = &socket;
